@@ -1,0 +1,136 @@
+#include "update/Appcast.h"
+
+#include "support/Printing.h"
+
+#include <gtest/gtest.h>
+
+namespace aerolith {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray signature(64, 's');
+
+/// A feed with this in its channel, from line 2 on.
+QByteArray feed(const QByteArray& channel)
+{
+    return "<rss version='2.0' xmlns:a='https://aerolith.example/appcast'><channel>\n" + channel +
+           "\n</channel></rss>\n";
+}
+
+QByteArray enclosure(const QByteArray& version, const QByteArray& more = {})
+{
+    return "<enclosure url='https://example.org/" + version + ".deb' length='7' a:version='" + version +
+           "' a:edSignature='" + signature.toBase64() + "' " + more + "/>";
+}
+
+QByteArray item(const QByteArray& content)
+{
+    return "<item>" + content + "</item>\n";
+}
+
+/// What the reader has against this feed.
+QString complaint(const QByteArray& bytes)
+{
+    const auto items = parseAppcast(bytes);
+    return items.ok() ? u"nothing"_s : items.error().description;
+}
+
+/// The version that is offered to version 1.9 on an arm64 machine.
+QString offered(const QByteArray& channel)
+{
+    const auto items = parseAppcast(feed(channel));
+    EXPECT_TRUE(items.ok());
+    const auto newest = newestUpdate(items.value(), *Version::parse(u"1.9"), u"arm64"_s);
+    return newest ? newest->versionText : u"none"_s;
+}
+
+} // namespace
+
+TEST(Appcast, TellsOfEveryEnclosure)
+{
+    const auto items =
+        parseAppcast(feed("<title>Versions</title><foreign:x xmlns:foreign='urn:x'><item/></foreign:x>\n" +
+                          item("<title>Only news</title>") +
+                          item(enclosure("1.10", "a:architecture='arm64'") +
+                               "<description><![CDATA[<p>New &amp; <i>old</i>]]>"
+                               "</description>" +
+                               enclosure("1.10-rc"))));
+    ASSERT_TRUE(items.ok());
+    ASSERT_EQ(items.value().size(), 2);
+    const AppcastItem& first = items.value().first();
+    EXPECT_EQ(first.versionText, u"1.10"_s);
+    EXPECT_EQ(first.version, Version::parse(u"1.10"));
+    EXPECT_EQ(first.url, QUrl(u"https://example.org/1.10.deb"_s));
+    EXPECT_EQ(first.length, 7);
+    EXPECT_EQ(first.signature.bytes, signature);
+    EXPECT_EQ(first.architecture, u"arm64"_s);
+    EXPECT_EQ(first.notes, u"New & old"_s);
+    EXPECT_EQ(items.value().last().architecture, QString());
+    EXPECT_EQ(items.value().last().notes, u"New & old"_s) << "the notes are the item's";
+}
+
+TEST(Appcast, OffersTheNewestThatRunsHere)
+{
+    EXPECT_EQ(offered(""), u"none"_s);
+    EXPECT_EQ(offered(item(enclosure("1.9.0")) + item(enclosure("1.8"))), u"none"_s);
+    EXPECT_EQ(offered(item(enclosure("1.10")) + item(enclosure("1.11")) + item(enclosure("1.9.1"))),
+              u"1.11"_s);
+    EXPECT_EQ(offered(item(enclosure("1.10")) + item(enclosure("3", "a:architecture='x86_64'"))), u"1.10"_s);
+    EXPECT_EQ(offered(item(enclosure("1.10", "a:architecture='x86_64'") +
+                           enclosure("1.10.0", "a:architecture='arm64'"))),
+              u"1.10.0"_s);
+}
+
+TEST(Appcast, RefusesWhatItCannotUseAndSaysWhere)
+{
+    const QByteArray whole = enclosure("1.10");
+    const auto with = [&](const QByteArray& before, const QByteArray& after) {
+        EXPECT_TRUE(whole.contains(before));
+        return complaint(feed(item(QByteArray(whole).replace(before, after))));
+    };
+    EXPECT_EQ(with("a:version='1.10'", ""), u"line 2: the enclosure has no attribute \"version\""_s);
+    EXPECT_EQ(with("a:version=", "version="), u"line 2: the enclosure has no attribute \"version\""_s);
+    EXPECT_EQ(with("version='1.10'", "version='next'"),
+              u"line 2: the enclosure's attribute \"version\" cannot be used"_s);
+    EXPECT_EQ(with("edSignature=", "x="), u"line 2: the enclosure has no attribute \"edSignature\""_s);
+    for (const QByteArray& bad : {QByteArray("short"), signature.first(63).toBase64(), QByteArray(88, '*')}) {
+        EXPECT_EQ(with(signature.toBase64(), bad),
+                  u"line 2: the enclosure's attribute \"edSignature\" cannot be used"_s);
+    }
+    for (const char* bad : {"0", "-7", "7.0", "134217729", "99999999999999999999", "7 MB"}) {
+        EXPECT_EQ(with("length='7'", QByteArray("length='") + bad + "'"),
+                  u"line 2: the enclosure's attribute \"length\" cannot be used"_s);
+    }
+    for (const char* bad : {"http://example.org/a", "/a.deb", "https:///a", "file:///etc/passwd",
+                            "https://me:secret@example.org/a", "https://exa mple.org/a", "HTTPS"}) {
+        EXPECT_EQ(with("https://example.org/1.10.deb", bad),
+                  u"line 2: the enclosure's attribute \"url\" cannot be used"_s);
+    }
+}
+
+TEST(Appcast, RefusesWhatIsNoFeed)
+{
+    EXPECT_EQ(complaint("<rss version='2.0'>\n</rss>"), u"line 2: the feed has no channel"_s);
+    EXPECT_EQ(complaint("\n<html/>"), u"line 2: this is no RSS 2.0 feed"_s);
+    EXPECT_EQ(complaint("<rss version='0.91'><channel/></rss>"), u"line 1: this is no RSS 2.0 feed"_s);
+    // A billion laughs, were anybody to read them.
+    EXPECT_EQ(complaint("<!DOCTYPE rss [<!ENTITY a 'ha'>\n<!ENTITY b '&a;&a;'>]>" + feed(item("&b;"))),
+              u"line 2: a document type declaration is not allowed"_s);
+    EXPECT_EQ(complaint(feed(QByteArray(maximumFeedSize, ' '))), u"the feed is larger than 1048576 bytes"_s);
+
+    // The XML reader has its own words, but the line is known.
+    const QByteArray good = feed(item(enclosure("1.10")));
+    EXPECT_EQ(complaint(good), u"nothing"_s);
+    EXPECT_TRUE(complaint(good.chopped(9)).startsWith(u"line 4: "_s));
+    EXPECT_TRUE(complaint(good + "more").startsWith(u"line 5: "_s));
+    EXPECT_TRUE(complaint(feed("\n&what;")).startsWith(u"line 3: "_s));
+    EXPECT_NE(complaint(feed("\xC3\x28")), u"nothing"_s) << "no UTF-8";
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("{}"), QByteArray(9, '\0')}) {
+        EXPECT_TRUE(complaint(bytes).startsWith(u"line 1: "_s));
+    }
+    EXPECT_LT(complaint(feed("&" + QByteArray(5000, 'x') + ";")).size(), 300);
+}
+
+} // namespace aerolith
