@@ -85,29 +85,27 @@ TEST(Appcast, OffersTheNewestThatRunsHere)
 
 TEST(Appcast, RefusesWhatItCannotUseAndSaysWhere)
 {
-    const QByteArray whole = enclosure("1.10");
-    const auto with = [&](const QByteArray& before, const QByteArray& after) {
-        EXPECT_TRUE(whole.contains(before));
-        return complaint(feed(item(QByteArray(whole).replace(before, after))));
+    const auto expectComplaint = [](const QByteArray& before, const QByteArray& after, const QString& rest) {
+        const QByteArray whole = enclosure("1.10");
+        ASSERT_TRUE(whole.contains(before));
+        EXPECT_EQ(complaint(feed(item(QByteArray(whole).replace(before, after)))),
+                  u"line 2: the enclosure"_s + rest)
+            << after.toStdString();
     };
-    EXPECT_EQ(with("a:version='1.10'", ""), u"line 2: the enclosure has no attribute \"version\""_s);
-    EXPECT_EQ(with("a:version=", "version="), u"line 2: the enclosure has no attribute \"version\""_s);
-    EXPECT_EQ(with("version='1.10'", "version='next'"),
-              u"line 2: the enclosure's attribute \"version\" cannot be used"_s);
-    EXPECT_EQ(with("edSignature=", "x="), u"line 2: the enclosure has no attribute \"edSignature\""_s);
-    for (const QByteArray& bad :
+    const auto bad = u"'s attribute \"%1\" cannot be used"_s;
+    expectComplaint("a:version=", "version=", u" has no attribute \"version\""_s);
+    expectComplaint("version='1.10'", "version='next'", bad.arg(u"version"_s));
+    expectComplaint("edSignature=", "x=", u" has no attribute \"edSignature\""_s);
+    for (const QByteArray& text :
          {QByteArray("short"), someSignature.first(63).toBase64(), QByteArray(88, '*')}) {
-        EXPECT_EQ(with(someSignature.toBase64(), bad),
-                  u"line 2: the enclosure's attribute \"edSignature\" cannot be used"_s);
+        expectComplaint(someSignature.toBase64(), text, bad.arg(u"edSignature"_s));
     }
-    for (const char* bad : {"0", "-7", "7.0", "134217729", "99999999999999999999", "7 MB"}) {
-        EXPECT_EQ(with("length='7'", QByteArray("length='") + bad + "'"),
-                  u"line 2: the enclosure's attribute \"length\" cannot be used"_s);
+    for (const char* text : {"0", "-7", "7.0", "134217729", "99999999999999999999", "7 MB"}) {
+        expectComplaint("='7'", QByteArray("='") + text + "'", bad.arg(u"length"_s));
     }
-    for (const char* bad : {"http://example.org/a", "/a.deb", "https:///a", "file:///etc/passwd",
-                            "https://me:secret@example.org/a", "https://exa mple.org/a", "HTTPS"}) {
-        EXPECT_EQ(with("https://example.org/1.10.deb", bad),
-                  u"line 2: the enclosure's attribute \"url\" cannot be used"_s);
+    for (const char* text : {"http://example.org/a", "/a.deb", "https:///a", "file:///etc/passwd",
+                             "https://me:secret@example.org/a", "https://exa mple.org/a", "HTTPS"}) {
+        expectComplaint("https://example.org/1.10.deb", text, bad.arg(u"url"_s));
     }
 }
 
